@@ -1,0 +1,107 @@
+#pragma once
+
+#include "mouse_args.h"
+#include "services.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class BarCaption;
+class BarPicture;
+class BrowserPane;
+class ListGrid;
+class Module1;
+class OpenFileDialog;
+class PictureBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class SelectedBarPicture;
+class ShapeOutline;
+struct StoreResult;
+
+// The main window: borderless and skinned, 687 x 477 px, with the category bar, the content area (the list, the
+// browser pane and the registration panel in one rectangle), the lamp and the power switch. Closing it ends the
+// program after the shown list has been written back.
+class frmMain final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonCount = 14;
+
+    frmMain(Module1& state, const Services& services, QWidget* parent = nullptr);
+
+    // Hides the three cell editors, writing nothing back.
+    void HideCellEditors();
+
+    // The page switch for bar index 0 to 13; other indexes are ignored.
+    void SelectCategory(int Index);
+    // Gives every button without the selected mark its normal look.
+    void ResetButtonLooks();
+    // Moves the selected mark and look from the button of CurrentCategory to button Index.
+    void MarkSelectedButton(int Index);
+    // Shows the registration page's button look and its panel, and nothing more.
+    void ShowRegistrationPanel();
+
+    // The controls, by their design names; the bar's four control arrays are addressed by button index.
+    ListGrid* const msgList;
+    BrowserPane* const Browser;
+    QFrame* const fraRegister;
+    QLabel* const lblRegister;
+    QComboBox* const cboEdit;
+    QComboBox* const cboType;
+    QLineEdit* const txtEdit;
+    PictureBox* const picSwitch;
+    PictureBox* const picLED;
+    ShapeOutline* const Shape1;
+    QTimer* const Timer;
+    OpenFileDialog* const Dialog;
+    std::array<BarCaption*, ButtonCount> lblCaption{};
+    std::array<BarPicture*, ButtonCount> imgButtonOFF{};
+    std::array<BarPicture*, ButtonCount> imgButtonOver{};
+    std::array<SelectedBarPicture*, ButtonCount> imgButtonON{};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_LostFocus();
+    void Form_MouseDown(const MouseArgs& args);
+    void Form_MouseMove(const MouseArgs& args);
+    void Form_Unload();
+    void picLED_MouseDown();
+    void picSwitch_MouseDown();
+    void picSwitch_MouseUp();
+    void picSwitch_Click();
+    void imgButtonOver_MouseDown(int Index);
+    void lblCaption_MouseDown(int Index);
+    void imgButtonOFF_MouseMove(int Index);
+
+    void createCategoryBar();
+    void arrangeStackingOrder();
+    void showRegistrationPage();
+    void refillKinds(const QStringList& kinds);
+    QString programFolder() const;
+    // Shows the message of a load or write-back that failed; true when it did.
+    bool reportFailure(const StoreResult& result);
+    void moveWindowWithPointer(const QPoint& screenPos);
+
+    Module1& m_state;
+    Services m_services;
+    QPixmap m_skin;
+    // Where the pointer holds the window while it follows the pointer itself.
+    std::optional<QPoint> m_dragOffset;
+    bool m_unloaded = false;
+};
