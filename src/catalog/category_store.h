@@ -7,9 +7,10 @@ class Module1;
 
 // Moving one category between its file and the list.
 
-// What became of a load or a write-back. A failure carries the message for the user.
+// What became of a load or a write-back. A failure carries the message for the user, and so does NotSaved: the
+// changes of a category whose file could not be read, which the window reports and then goes on.
 struct StoreResult {
-    enum Outcome { Done, Skipped, Failed };
+    enum Outcome { Done, Skipped, NotSaved, Failed };
     Outcome outcome = Done;
     QString message;
 
@@ -21,13 +22,16 @@ QString categoryFilePath(const QString& programFolder, const QString& fileName);
 
 // Empties the list to its header row and fills it with the entries of the category file, in file order; the
 // last entry becomes CurrentRecord and column 3 of the last entry row the current cell, and CurrentCsvFile
-// names the file. A missing file is an empty category. A file that exists but cannot be read leaves the list
-// empty and CurrentCsvFile empty, so that nothing is ever written back in its place.
+// names the file. A file that does not exist is an empty category. Any other file that cannot be read (no
+// permission, not a regular file, a read error) fails and leaves the list empty; a file whose bytes are neither
+// code page 932 nor UTF-8 fails too, its entries shown as well as they can be. Either failure leaves
+// CurrentCsvFile empty and UnreadableCsvFile naming the file, so that nothing is ever written in its place.
 StoreResult LoadCategoryList(Module1& state, ListGridModel& list, const QString& programFolder,
                              const QString& fileName);
 
 // Writes the list back to the file CurrentCsvFile names when ListDirty is set, the registration page is not the
-// current one and the list holds an entry row; otherwise does nothing.
+// current one and the list holds an entry row, or has lost its last one to the remove command; otherwise does
+// nothing. For a category whose load failed it writes nothing and says so (NotSaved).
 StoreResult SaveCurrentList(Module1& state, ListGridModel& list, const QString& programFolder);
 
 // The write-back without the guard: replaces the file CurrentCsvFile names with the list's entry rows, as one
