@@ -67,7 +67,7 @@ struct Utf8Bytes {
             break;
         }
         return QByteArrayView(start.data(), static_cast<qsizetype>(whole)).isValidUtf8() ? whole
-                                                                                          : std::string_view::npos;
+                                                                                         : std::string_view::npos;
     }
 
     // Refuses what QByteArrayView::isValidUtf8 refuses: overlong forms, surrogates, code points past U+10FFFF
@@ -216,8 +216,8 @@ private:
             const char16_t* end = readField(line, pos, more);
             if (!end)
                 return false;
-            entry[field] = shared ? m_shared[field - 1].keep(line.substr(start, pos - start), fieldStart(), end)
-                                  : takeField(end);
+            entry[field] =
+                shared ? m_shared[field - 1].keep(line.substr(start, pos - start), fieldStart(), end) : takeField(end);
         }
         // Fields past the fourth belong to the location, which may itself hold commas.
         if (!more)
@@ -461,13 +461,17 @@ QList<CatalogEntry> read(QByteArrayView bytes, Reading& reading) {
 std::optional<QList<CatalogEntry>> read(QIODevice& device, Reading& reading, qsizetype pieceSize) {
     reading = {};
     pieceSize = std::max<qsizetype>(pieceSize, 2 * Utf8Bom.size());
-    // The marks at the start, as read finds them in the file's bytes.
+    // The marks at the start, as read finds them in the file's bytes, however few of them each read gives.
     if (!device.seek(0))
         return std::nullopt;
-    const QByteArray start = device.read(2 * Utf8Bom.size());
+    char marks[2 * Utf8Bom.size()];
+    const qint64 got = readPiece(device, marks, sizeof marks);
+    if (got < 0)
+        return std::nullopt;
+    const QByteArrayView start(marks, got);
     qint64 offset = 0;
     if (start.startsWith(Utf8Bom))
-        offset = QByteArrayView(start).sliced(Utf8Bom.size()).startsWith(Utf8Bom) ? 2 * Utf8Bom.size() : Utf8Bom.size();
+        offset = start.sliced(Utf8Bom.size()).startsWith(Utf8Bom) ? 2 * Utf8Bom.size() : Utf8Bom.size();
     QList<CatalogEntry> entries;
     Reader<Utf8Bytes> utf8;
     PieceOutcome outcome = readPieces(device, offset, pieceSize, utf8, entries, reading.digest);

@@ -28,25 +28,29 @@ void makeLastLocationCurrent(ListGridModel& list) {
     list.setCol(3);
 }
 
-qint64 modifiedOf(const struct stat& info) {
-    return static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-}
-
-// The size and time of an open file; its digest is the caller's to take.
-std::optional<CategoryFileStamp> statOf(const QFileDevice& file, const QString& fileName) {
+// How an open file looks from outside; nothing when it cannot be told.
+std::optional<struct stat> statOf(const QFileDevice& file) {
     struct stat info;
     if (::fstat(file.handle(), &info) != 0)
         return std::nullopt;
-    return CategoryFileStamp{fileName, true, static_cast<qint64>(info.st_size), modifiedOf(info)};
+    return info;
+}
+
+// Whether something wrote to a file between two looks at it.
+bool writtenBetween(const struct stat& before, const struct stat& after) {
+    return before.st_size != after.st_size || before.st_mtim.tv_sec != after.st_mtim.tv_sec ||
+           before.st_mtim.tv_nsec != after.st_mtim.tv_nsec;
 }
 
 enum class FileCheck { Unchanged, Changed, Unknown };
 
-// Whether the file at path is still the one the stamp describes. A file removed since is no change: writing it
-// again loses nothing. Unknown when it is there but cannot be read, or is no regular file.
-FileCheck checkUnchanged(const CategoryFileStamp& loaded, const QString& path) {
-    QFile file;
-    switch (openRegularFile(path, file)) {
+// Whether the file at path still holds the bytes the stamp describes, whatever its time says: a file only
+// touched, or written again with the same bytes, is no change. A file removed since is no change either: writing
+// it again loses nothing. Unknown when it is there but cannot be read, or is no regular file. The file checked
+// is left open in old, and checked holds how it looked once read.
+FileCheck checkUnchanged(const CategoryFileStamp& loaded, const QString& path, QFile& old,
+                         std::optional<struct stat>& checked) {
+    switch (openRegularFile(path, old)) {
     case ReadStatus::Missing:
         return FileCheck::Unchanged;
     case ReadStatus::Unreadable:
@@ -56,15 +60,27 @@ FileCheck checkUnchanged(const CategoryFileStamp& loaded, const QString& path) {
     }
     if (!loaded.existed)
         return FileCheck::Changed;
-    const std::optional<CategoryFileStamp> now = statOf(file, loaded.fileName);
-    if (!now)
+    const std::optional<struct stat> before = statOf(old);
+    if (!before)
         return FileCheck::Unknown;
-    if (now->size != loaded.size || now->modified != loaded.modified)
+    if (before->st_size != loaded.size)
         return FileCheck::Changed;
-    const std::optional<size_t> digest = CategoryFile::digest(file);
-    if (!digest)
+    const std::optional<size_t> digest = CategoryFile::digest(old);
+    const std::optional<struct stat> after = statOf(old);
+    if (!digest || !after)
         return FileCheck::Unknown;
-    return *digest == loaded.digest ? FileCheck::Unchanged : FileCheck::Changed;
+    // A write during the read may have landed in a part already read, which the digest cannot tell.
+    if (writtenBetween(*before, *after) || *digest != loaded.digest)
+        return FileCheck::Changed;
+    checked = after;
+    return FileCheck::Unchanged;
+}
+
+// The new file is the writer's own; it takes the old file's group where the writer may give it that one.
+void keepGroupOf(const QString& path, const QFileDevice& file) {
+    struct stat old;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) [[maybe_unused]]
+        const int kept = ::fchown(file.handle(), static_cast<uid_t>(-1), old.st_gid);
 }
 
 enum class LoadFailure { CannotRead, Damaged };
@@ -75,8 +91,8 @@ StoreResult loadFailed(Module1& state, const QString& fileName, LoadFailure why)
     state.UnreadableCsvFileDamaged = why == LoadFailure::Damaged;
     return failure(
         why == LoadFailure::Damaged
-            ? u"カテゴリファイル「%1」には読み取れない文字が含まれています。このカテゴリへの変更は保存されません。"_s.arg(
-                  fileName)
+            ? u"カテゴリファイル「%1」には読み取れない文字が含まれています。このカテゴリへの変更は保存されません。"_s
+                  .arg(fileName)
             : u"カテゴリファイル「%1」を読み込めませんでした。"_s.arg(fileName));
 }
 
@@ -96,18 +112,19 @@ StoreResult replaceFile(Module1& state, ListGridModel& list, const QString& prog
     const bool stamped = loaded.fileName == fileName;
     const QByteArray bytes =
         CategoryFile::format(list.entries(), stamped ? loaded.encoding : CategoryFile::Encoding::Cp932);
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return failure(cannotSave);
-    // The time the new file keeps through the rename.
-    std::optional<CategoryFileStamp> written = statOf(file, fileName);
-    if (!written)
+    keepGroupOf(path, file);
+    if (::fsync(file.handle()) != 0)
         return failure(cannotSave);
 
     // Another program, or another Velmora, may have written the file since the list was read from it: its
     // entries are not replaced by a list that never held them. The check comes last, so that only the rename
     // follows it.
+    QFile old;
+    std::optional<struct stat> checked;
     if (stamped) {
-        switch (checkUnchanged(loaded, path)) {
+        switch (checkUnchanged(loaded, path, old, checked)) {
         case FileCheck::Unchanged:
             break;
         case FileCheck::Changed:
@@ -121,19 +138,28 @@ StoreResult replaceFile(Module1& state, ListGridModel& list, const QString& prog
     }
     if (!file.commit())
         return failure(cannotSave);
+    // No check can keep a write from landing between it and the rename; one that did went with the old file, still
+    // open here, and the user hears of it.
+    StoreResult result;
+    if (checked) {
+        const std::optional<struct stat> now = statOf(old);
+        if (!now || writtenBetween(*checked, *now))
+            result.message =
+                u"カテゴリファイル「%1」は、この一覧を保存している間にほかでも変更されたため、その変更は上書きされました。"_s
+                    .arg(fileName);
+    }
 
     // The file written is now the one the list was read from, in the encoding it was written in.
-    written->digest = CategoryFile::digest(bytes);
-    written->encoding =
-        bytes.startsWith(CategoryFile::Utf8Bom) ? CategoryFile::Encoding::Utf8 : CategoryFile::Encoding::Cp932;
-    state.LoadedCsvFile = *std::move(written);
+    state.LoadedCsvFile = {fileName, true, bytes.size(), CategoryFile::digest(bytes),
+                           bytes.startsWith(CategoryFile::Utf8Bom) ? CategoryFile::Encoding::Utf8
+                                                                   : CategoryFile::Encoding::Cp932};
     list.clearModified();
 
     if (list.Rows() > 1) {
         state.CurrentRecord = list.entries().constLast();
         makeLastLocationCurrent(list);
     }
-    return {};
+    return result;
 }
 
 } // namespace
@@ -162,10 +188,10 @@ StoreResult LoadCategoryList(Module1& state, ListGridModel& list, const QString&
         break;
     }
 
-    // Taken before the read: a file written meanwhile is then changed to the write-back's eyes.
-    std::optional<CategoryFileStamp> stamp = statOf(file, fileName);
+    // Taken before the read: a file that grows meanwhile is then changed to the write-back's eyes.
+    const std::optional<struct stat> info = statOf(file);
     CategoryFile::Reading reading;
-    std::optional<QList<CatalogEntry>> read = stamp ? CategoryFile::read(file, reading) : std::nullopt;
+    std::optional<QList<CatalogEntry>> read = info ? CategoryFile::read(file, reading) : std::nullopt;
     if (!read)
         return loadFailed(state, fileName, LoadFailure::CannotRead);
     QList<CatalogEntry> entries = *std::move(read);
@@ -177,11 +203,15 @@ StoreResult LoadCategoryList(Module1& state, ListGridModel& list, const QString&
     }
     if (!reading.intact)
         return loadFailed(state, fileName, LoadFailure::Damaged);
-    stamp->digest = reading.digest;
-    stamp->encoding = reading.encoding;
-    state.LoadedCsvFile = *std::move(stamp);
+    state.LoadedCsvFile = {fileName, true, static_cast<qint64>(info->st_size), reading.digest, reading.encoding};
     state.CurrentCsvFile = fileName;
     return {};
+}
+
+QString whyUnreadable(const Module1& state) {
+    return (state.UnreadableCsvFileDamaged ? u"カテゴリファイル「%1」には読み取れない文字が含まれているため"_s
+                                           : u"カテゴリファイル「%1」を読み込めなかったため"_s)
+        .arg(state.UnreadableCsvFile);
 }
 
 StoreResult SaveCurrentList(Module1& state, ListGridModel& list, const QString& programFolder) {
@@ -191,13 +221,8 @@ StoreResult SaveCurrentList(Module1& state, ListGridModel& list, const QString& 
     if (!state.ListDirty || state.CurrentCategory == CategoryTable::RegistrationPage ||
         (list.Rows() == 1 && !removed) || !list.isModified())
         return {StoreResult::Skipped, {}};
-    if (!state.UnreadableCsvFile.isEmpty()) {
-        const QString why =
-            state.UnreadableCsvFileDamaged
-                ? u"カテゴリファイル「%1」には読み取れない文字が含まれているため、このカテゴリへの変更は保存されませんでした。"_s
-                : u"カテゴリファイル「%1」を読み込めなかったため、このカテゴリへの変更は保存されませんでした。"_s;
-        return {StoreResult::NotSaved, why.arg(state.UnreadableCsvFile)};
-    }
+    if (!state.UnreadableCsvFile.isEmpty())
+        return {StoreResult::NotSaved, whyUnreadable(state) + u"、このカテゴリへの変更は保存されませんでした。"_s};
     if (state.CurrentCsvFile.isEmpty())
         return {StoreResult::Skipped, {}};
     const StoreResult result = replaceFile(state, list, programFolder);

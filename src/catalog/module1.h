@@ -6,15 +6,13 @@
 #include <QString>
 
 // A category file as the list was last read from it or written to it: a write-back replaces the file only while
-// it is still that one, and in the encoding it was read in.
+// it still holds those bytes, and in the encoding it was read in.
 struct CategoryFileStamp {
     // Empty until a file is read.
     QString fileName;
     // A file that was missing is an empty category.
     bool existed = false;
     qint64 size = 0;
-    // Nanoseconds since the epoch.
-    qint64 modified = 0;
     size_t digest = 0;
     CategoryFile::Encoding encoding = CategoryFile::Encoding::Cp932;
 };

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <limits>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,7 @@ private slots:
     void readsInPiecesAsFromTheWholeBytes_data();
     void readsInPiecesAsFromTheWholeBytes();
     void aFailingReadGivesNoEntries();
+    void aDeviceGivingFewBytesAReadIsReadWhole();
 };
 
 static CatalogEntry entry(const QString& name, const QString& kind, const QString& type, const QString& location) {
@@ -467,16 +469,17 @@ void TestCategoryFile::readsInPiecesAsFromTheWholeBytes() {
     }
 }
 
-// Gives its bytes up to failAt, then fails, as a disk might.
+// Gives its bytes up to failAt, then fails, as a disk might; at most `most` bytes a read, as a pipe might.
 class FailingDevice : public QIODevice {
 public:
-    FailingDevice(QByteArray bytes, qint64 failAt) : m_bytes(std::move(bytes)), m_failAt(failAt) {}
+    FailingDevice(QByteArray bytes, qint64 failAt, qint64 most = std::numeric_limits<qint64>::max())
+        : m_bytes(std::move(bytes)), m_failAt(failAt), m_most(most) {}
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
         if (pos() >= m_failAt)
             return -1;
-        const qint64 size = std::min({maxSize, m_failAt - pos(), m_bytes.size() - pos()});
+        const qint64 size = std::min({maxSize, m_most, m_failAt - pos(), m_bytes.size() - pos()});
         std::copy_n(m_bytes.constData() + pos(), size, data);
         return size;
     }
@@ -485,6 +488,7 @@ protected:
 private:
     QByteArray m_bytes;
     qint64 m_failAt;
+    qint64 m_most;
 };
 
 void TestCategoryFile::aFailingReadGivesNoEntries() {
@@ -496,6 +500,23 @@ void TestCategoryFile::aFailingReadGivesNoEntries() {
             QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
             CategoryFile::Reading reading;
             QCOMPARE(CategoryFile::read(device, reading, 64), std::nullopt);
+        }
+    }
+}
+
+void TestCategoryFile::aDeviceGivingFewBytesAReadIsReadWhole() {
+    // The marks too: a marked file whose rest is code page 932 is no intact code page 932 file.
+    for (const QByteArray& bytes :
+         {QByteArray("\xEF\xBB\xBF\"a\"\r\n"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\"a\"\r\n"),
+          QByteArray("\xEF\xBB\xBF\"\x83\x81\"\r\n")}) {
+        CategoryFile::Reading wholeReading;
+        const QList<CatalogEntry> whole = CategoryFile::read(bytes, wholeReading);
+        for (const qint64 most : {1, 2, 5}) {
+            FailingDevice device(bytes, std::numeric_limits<qint64>::max(), most);
+            QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+            CategoryFile::Reading reading;
+            QCOMPARE(CategoryFile::read(device, reading), whole);
+            QCOMPARE(reading.intact, wholeReading.intact);
         }
     }
 }
