@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(DefaultFont());
     Module1 state;
     frmMain window(state, desktopServices());
-    closeOnTerminationRequests(window);
+    onTerminationRequests(window, [&window] { window.EndUnattended(); });
     window.show();
     return QApplication::exec();
 }

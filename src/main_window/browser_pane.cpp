@@ -4,14 +4,16 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The bytes of a regular file no larger than the pane takes; an empty array for anything else, which is also
-// what keeps the document from reading the file by itself.
+// The bytes of a regular file no larger than the pane takes; an empty array for anything else.
 QByteArray readRegularFile(const QString& path) {
     QFile file;
     if (openRegularFile(path, file) != ReadStatus::Read || file.size() > BrowserPane::MaxResourceSize)
@@ -23,6 +25,28 @@ QByteArray readRegularFile(const QString& path) {
         return {};
     bytes.truncate(read);
     return bytes;
+}
+
+// The bytes a data: address carries, as in "data:image/png;base64,iVBORw0...".
+QByteArray bytesOfDataUrl(const QUrl& url) {
+    const QByteArray text = url.path(QUrl::FullyEncoded).toLatin1();
+    const qsizetype comma = text.indexOf(',');
+    if (comma < 0)
+        return {};
+    const QByteArray payload = QByteArray::fromPercentEncoding(text.sliced(comma + 1));
+    return text.first(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+}
+
+// The bytes of what url names, as far as the pane reads it: a regular local file of a sane size, or what a data:
+// address carries. The pane fetches nothing from elsewhere.
+QByteArray bytesAt(const QUrl& url) {
+    if (url.isLocalFile())
+        return readRegularFile(url.toLocalFile());
+    if (url.scheme().isEmpty())
+        return readRegularFile(url.path());
+    if (url.scheme() == "data"_L1)
+        return bytesOfDataUrl(url);
+    return {};
 }
 
 } // namespace
@@ -40,15 +64,23 @@ void BrowserPane::Navigate(const QString& path) {
     setSource(QUrl::fromLocalFile(path));
 }
 
-QVariant BrowserPane::loadResource(int, const QUrl& name) {
-    const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (url.isLocalFile())
-        return readRegularFile(url.toLocalFile());
-    if (url.scheme().isEmpty())
-        return readRegularFile(url.path());
-    // Other addresses the document itself may know how to read (a picture written into the page); the pane
-    // fetches nothing from elsewhere.
-    return {};
+QVariant BrowserPane::loadResource(int type, const QUrl& name) {
+    const QByteArray bytes = bytesAt(name.isRelative() ? source().resolved(name) : name);
+    if (type != QTextDocument::ImageResource)
+        return bytes;
+    // A picture it is not handed decoded, the document looks for by its bare name itself, from the folder the
+    // program was started in: every picture is handed over decoded, or as a broken one.
+    const QImage picture = QImage::fromData(bytes);
+    return picture.isNull() ? brokenPicture() : QPixmap::fromImage(picture);
+}
+
+QPixmap BrowserPane::brokenPicture() const {
+    const QPixmap mark = style()->standardIcon(QStyle::SP_FileIcon).pixmap(16);
+    if (!mark.isNull())
+        return mark;
+    QPixmap nothing(1, 1);
+    nothing.fill(Qt::transparent);
+    return nothing;
 }
 
 void BrowserPane::followLink(const QUrl& link) {

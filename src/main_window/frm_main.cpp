@@ -28,9 +28,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -145,14 +148,31 @@ QString frmMain::programFolder() const {
     return m_services.folder->path();
 }
 
+void frmMain::tell(const QString& text) {
+    if (m_unattended)
+        sayOnStandardError(text);
+    else
+        m_services.messages->MsgBox(text);
+}
+
 bool frmMain::reportFailure(const StoreResult& result) {
     if (!result.message.isEmpty())
-        m_services.messages->MsgBox(result.message);
+        tell(result.message);
     return result.failed();
 }
 
+bool frmMain::writeBackBeforeLeaving(const QString& question) {
+    const StoreResult result = SaveCurrentList(m_state, msgList->listModel(), programFolder());
+    if (!result.failed() || m_unattended) {
+        reportFailure(result);
+        return true;
+    }
+    // The user may stay with the edits, mend the cause and try again, or go on and drop them.
+    return m_services.messages->AskYesNo(result.message + u"\n"_s + question);
+}
+
 bool frmMain::SaveShownList() {
-    return !reportFailure(SaveCurrentList(m_state, msgList->listModel(), programFolder()));
+    return writeBackBeforeLeaving(u"この一覧への変更を保存せずに続けますか？"_s);
 }
 
 void frmMain::paintEvent(QPaintEvent*) {
@@ -193,15 +213,18 @@ void frmMain::focusOutEvent(QFocusEvent* event) {
 
 void frmMain::Form_MouseDown(const MouseArgs& args) {
     HideCellEditors();
+    // The move starts once the pointer moves with the button held: a window manager handed a move after the
+    // button of a quick click came up would wait for a release that never comes.
     if (args.Button == 1)
-        moveWindowWithPointer(args.screenPos);
+        m_pressedAt = args.screenPos;
 }
 
-void frmMain::moveWindowWithPointer(const QPoint& screenPos) {
+void frmMain::moveWindowWithPointer(const QPoint& pressedAt) {
     if (windowHandle() && windowHandle()->startSystemMove())
         return;
-    // No move of the window system's own: the window follows the pointer until the button comes up.
-    m_dragOffset = screenPos - pos();
+    // No move of the window system's own: the window follows the pointer, held where it was pressed, until the
+    // button comes up.
+    m_dragOffset = pressedAt - pos();
 }
 
 void frmMain::mousePressEvent(QMouseEvent* event) {
@@ -209,14 +232,22 @@ void frmMain::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - *m_dragOffset);
+    if (event->buttons() & Qt::LeftButton) {
+        const QPoint pointer = event->globalPosition().toPoint();
+        if (m_pressedAt &&
+            (pointer - *m_pressedAt).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
+            moveWindowWithPointer(*std::exchange(m_pressedAt, std::nullopt));
+        if (m_dragOffset)
+            move(pointer - *m_dragOffset);
+    }
     Form_MouseMove(toMouseArgs(event, this));
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_pressedAt.reset();
         m_dragOffset.reset();
+    }
 }
 
 void frmMain::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -242,15 +273,25 @@ void frmMain::picSwitch_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    Form_Unload();
-    event->accept();
+    bool Cancel = false;
+    Form_Unload(Cancel);
+    event->setAccepted(!Cancel);
 }
 
-void frmMain::Form_Unload() {
+void frmMain::EndUnattended() {
+    m_unattended = true;
+    bool Cancel = false;
+    Form_Unload(Cancel);
+}
+
+void frmMain::Form_Unload(bool& Cancel) {
     if (m_unloaded)
         return;
+    if (!writeBackBeforeLeaving(u"この一覧への変更を保存せずに終了しますか？"_s)) {
+        Cancel = true;
+        return;
+    }
     m_unloaded = true;
-    SaveShownList();
     // exit, not quit: the popup goes with the program without being asked to close. Without a running event
     // loop there is no program to end, and exit would only make the next loop return at once.
     if (QThread::currentThread()->loopLevel() > 0)

@@ -38,6 +38,10 @@ public:
 
     frmMain(Module1& state, const Services& services, QWidget* parent = nullptr);
 
+    // Ends the program as a close would, for a request from outside or a display that is gone: the shown list is
+    // written back, nothing is asked, and what cannot be written is said on standard error.
+    void EndUnattended();
+
     // Hides the three cell editors, writing nothing back.
     void HideCellEditors();
 
@@ -59,6 +63,8 @@ public:
     ListGridModel& list() override;
     Module1& state() override { return m_state; }
     void EditCurrentCell() override;
+    // Writes the shown list back under its guard before the page is left; when the write fails, asks whether to
+    // go on without it. False when the user stays with the edits.
     bool SaveShownList() override;
     void OpenWithShell(const QString& path) override;
     void MsgBox(const QString& text) override;
@@ -98,7 +104,7 @@ private:
     void Form_LostFocus();
     void Form_MouseDown(const MouseArgs& args);
     void Form_MouseMove(const MouseArgs& args);
-    void Form_Unload();
+    void Form_Unload(bool& Cancel);
     void picLED_MouseDown();
     void picSwitch_MouseDown();
     void picSwitch_MouseUp();
@@ -141,15 +147,22 @@ private:
     void parkRegisterMessage();
     void refillKinds(const QStringList& kinds);
     QString programFolder() const;
-    // Shows the message of a load or write-back, if it has one; true when it failed.
+    // Shows a message, or says it on standard error when the program ends unattended.
+    void tell(const QString& text);
+    // Tells the message of a load or write-back, if it has one; true when it failed.
     bool reportFailure(const StoreResult& result);
-    void moveWindowWithPointer(const QPoint& screenPos);
+    // SaveShownList, with the question to ask when the write fails: true when the list may be left.
+    bool writeBackBeforeLeaving(const QString& question);
+    void moveWindowWithPointer(const QPoint& pressedAt);
 
     Module1& m_state;
     Services m_services;
     PopupInstance* const m_popUp;
     QPixmap m_skin;
+    // Where a left press on the background went down, until the pointer moves far enough to make it a drag.
+    std::optional<QPoint> m_pressedAt;
     // Where the pointer holds the window while it follows the pointer itself.
     std::optional<QPoint> m_dragOffset;
     bool m_unloaded = false;
+    bool m_unattended = false;
 };

@@ -94,6 +94,8 @@ void frmMain::LaunchEntry() {
 }
 
 void frmMain::ShowCellEditor(QWidget* editor) {
+    // An editor opens only over a cell the user can see, such as the last row that a load left current.
+    msgList->showCurrentCell();
     const float top = twipsSum(msgList->Top(), msgList->CellTop());
     const float left = twipsSum(msgList->Left(), msgList->CellLeft());
     // The combo boxes keep their own height; the cell's rectangle is covered whole, even where it lies outside
@@ -197,6 +199,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             else if (watched == cboType)
                 cboType_LostFocus();
         }
+    } else if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isAncestorOf(focusWidget())) {
+        // An editor that hides with the focus hands it to the list, also while the window is inactive, when the
+        // window would otherwise give the keys to the hidden editor once it is active again.
+        msgList->setFocus(Qt::OtherFocusReason);
     } else if (event->type() == QEvent::KeyPress && watched == txtEdit) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

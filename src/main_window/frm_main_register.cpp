@@ -89,8 +89,10 @@ void frmMain::RegisterEntry() {
     m_state.CurrentCategory = category->index;
 
     // An unreadable file is never replaced by a list that holds only the new entry.
-    if (reportFailure(LoadCategoryList(m_state, msgList->listModel(), programFolder(), category->fileName)))
+    if (LoadCategoryList(m_state, msgList->listModel(), programFolder(), category->fileName).failed()) {
+        m_services.messages->MsgBox(whyUnreadable(m_state) + u"、この項目は登録されませんでした。"_s);
         return;
+    }
     msgList->AddItem(panel.txtSoftName->text());
     msgList->setRow(msgList->Rows() - 1);
     const QString cells[] = {panel.cboREdit->currentText(), panel.cboRType->currentText(),
@@ -100,8 +102,8 @@ void frmMain::RegisterEntry() {
         msgList->setText(cells[col - 1]);
     }
     const StoreResult written = WriteListBack(m_state, msgList->listModel(), programFolder());
+    reportFailure(written);
     if (written.outcome != StoreResult::Done) {
-        reportFailure(written);
         // The list holds the category as it was read, so that no later write-back takes the entry in unannounced.
         msgList->setRows(msgList->Rows() - 1);
         msgList->listModel().clearModified();

@@ -146,6 +146,11 @@ void ListGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     across->setValue(wanted);
 }
 
+void ListGrid::showCurrentCell() {
+    if (Row() > 0)
+        scrollTo(m_model->index(Row() - 1, Col()));
+}
+
 void ListGrid::showFirstColumnWhenEmptied() {
     // A list emptied to its header row, as for the next page, starts again from its first column.
     if (m_model->rowCount() == 0)

@@ -49,6 +49,8 @@ public:
     // Brings the row of index into view as the table does, but across only as far as the start of its cell: a
     // location wider than what the names leave of the list does not push them out of view.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Brings the current cell into view as scrollTo does; the header row is always in view.
+    void showCurrentCell();
 
 signals:
     // A left double click on an entry cell, after that cell became current.

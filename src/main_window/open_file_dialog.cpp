@@ -8,7 +8,7 @@ OpenFileDialog::OpenFileDialog(FileDialog& dialog, QWidget* owner) : QObject(own
 
 bool OpenFileDialog::ShowOpen() {
     const std::optional<QString> chosen = m_dialog.getOpenFileName(m_owner, Filter, FileName);
-    if (!chosen || chosen->size() > MaxFileSize)
+    if (!chosen)
         return false;
     FileName = *chosen;
     return true;

@@ -16,10 +16,9 @@ public:
 
     QString Filter = QStringLiteral("実行ファイル（*.exe）|*.exe");
     QString FileName;
-    int MaxFileSize = 260;
 
-    // Shows the dialog; true with FileName set to the chosen file, false when the user cancelled or the name
-    // was longer than MaxFileSize.
+    // Shows the dialog; true with FileName set to the chosen file, whatever its length, false when the user
+    // cancelled.
     bool ShowOpen();
 
 private:

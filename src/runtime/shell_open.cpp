@@ -19,12 +19,12 @@ bool DesktopShellOpen::open(const QString& path, QWidget*) {
     // Nothing there is told apart from something there that nothing could start, such as a folder on a desktop
     // without a handler for folders.
     if (!info.exists()) {
-        m_messages.MsgBox(u"「%1」が見つかりませんでした。"_s.arg(path));
+        m_messages.MsgBox(u"「%1」が見つかりませんでした。"_s.arg(pathForMessage(path)));
         return false;
     }
     if (start(info))
         return true;
-    m_messages.MsgBox(u"「%1」を開けませんでした。"_s.arg(path));
+    m_messages.MsgBox(u"「%1」を開けませんでした。"_s.arg(pathForMessage(path)));
     return false;
 }
 

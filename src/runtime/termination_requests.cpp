@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QWidget>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -10,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +17,15 @@ namespace {
 
 // The handler writes a byte to the pipe; the event loop reads it. Made once for the whole run.
 std::array<int, 2> requestPipe{-1, -1};
+
+// What ends the program for its owner; empty once it ran or its owner is gone.
+std::function<void()> endRequested;
+const QObject* endOwner = nullptr;
+
+void endOnce() {
+    if (const std::function<void()> end = std::exchange(endRequested, {}))
+        end();
+}
 
 extern "C" void noteTerminationSignal(int signal) {
     const int savedErrno = errno;
@@ -37,20 +46,31 @@ void handleSignals(void (*handler)(int)) {
 
 } // namespace
 
-void closeOnTerminationRequests(QWidget& window) {
+void onTerminationRequests(QObject& owner, std::function<void()> end) {
+    endRequested = std::move(end);
+    endOwner = &owner;
+    // Qt's answer to a display that went away is exit(), with the owner and everything it holds still there.
+    static const bool atExit = std::atexit(endOnce) == 0;
+    Q_UNUSED(atExit);
     if (requestPipe[0] >= 0 || ::pipe2(requestPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
-        auto* notifier = new QSocketNotifier(requestPipe[0], QSocketNotifier::Read, &window);
-        QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        auto* notifier = new QSocketNotifier(requestPipe[0], QSocketNotifier::Read, &owner);
+        QObject::connect(notifier, &QSocketNotifier::activated, &owner, [] {
             char bytes[16];
             while (::read(requestPipe[0], bytes, sizeof bytes) > 0) {
             }
-            window.close();
+            endOnce();
         });
-        // Without the window, the signals end the program as they would have.
-        QObject::connect(notifier, &QObject::destroyed, [] { handleSignals(SIG_DFL); });
         handleSignals(noteTerminationSignal);
     }
+    // Without the owner, nothing is left to end: the signals end the program as they would have.
+    QObject::connect(&owner, &QObject::destroyed, [gone = &owner] {
+        if (endOwner != gone)
+            return;
+        endOwner = nullptr;
+        endRequested = {};
+        handleSignals(SIG_DFL);
+    });
 #if QT_CONFIG(sessionmanager)
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window, [&window] { window.close(); });
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &owner, [] { endOnce(); });
 #endif
 }

@@ -69,6 +69,10 @@ struct MainWindowFixture {
     bool reported(const QString& fileName) const {
         return messages.shown.size() == 1 && messages.shown.constFirst().contains(fileName);
     }
+    // One question was asked, with no message beside it, and it names the file.
+    bool asked(const QString& fileName) const {
+        return messages.asked.size() == 1 && messages.asked.constFirst().contains(fileName) && messages.shown.isEmpty();
+    }
     QByteArray read(const QString& path) const {
         QFile file(dir.filePath(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");

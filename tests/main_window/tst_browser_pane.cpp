@@ -6,7 +6,10 @@
 #include "category_table.h"
 #include "url_recorder.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QImage>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QtTest>
@@ -29,6 +32,14 @@ bool clickLink(BrowserPane& pane, const QString& text) {
         return false;
     QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, at);
     return true;
+}
+
+QByteArray pngOf(QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(size, QImage::Format_RGB32).save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -68,18 +79,35 @@ void TestBrowserPane::pagesThatCannotBeShownLeaveThePaneBlank() {
 
 void TestBrowserPane::picturesComeOnlyFromRegularFiles() {
     MainWindowFixture f;
-    const QByteArray picture = "GIF89a\x01\0\x01\0\0\0\0;";
-    f.write(u"dot.gif"_s, picture);
+    f.write(u"dot.gif"_s, pngOf(QSize(1, 1)));
     QVERIFY(QFile::link(u"/dev/zero"_s, f.dir.filePath(u"zero.gif"_s)));
-    f.write(u"welcome.html"_s,
-            "<p>welcome</p><img src=\"file:///dev/zero\"><img src=\"zero.gif\"><img src=\"dot.gif\">");
+    // Beside the program, not beside the page: no picture comes from the folder the program was started in.
+    QTemporaryDir started;
+    const QString home = QDir::currentPath();
+    const auto goHome = qScopeGuard([&] { QDir::setCurrent(home); });
+    QVERIFY(QDir::setCurrent(started.path()));
+    QFile elsewhere(u"elsewhere.gif"_s);
+    QVERIFY(elsewhere.open(QIODevice::WriteOnly) && elsewhere.write(pngOf(QSize(3, 2))) > 0);
+    elsewhere.close();
+    QVERIFY(QFile::link(u"/dev/zero"_s, u"zero.gif"_s));
+    const QByteArray inPage = "data:image/png;base64," + pngOf(QSize(2, 1)).toBase64();
+    f.write(u"welcome.html"_s, "<p>welcome</p><img src=\"file:///dev/zero\"><img src=\"zero.gif\"><img src=\"dot.gif\">"
+                               "<img src=\"elsewhere.gif\"><img src=\"" +
+                                   inPage + "\">");
     QVERIFY(f.show());
     BrowserPane& pane = *f.w->Browser;
     pane.grab(); // lays the page out, pictures included
     QCOMPARE(pane.toPlainText().left(7), u"welcome"_s);
-    QVERIFY(pane.loadResource(QTextDocument::ImageResource, QUrl(u"file:///dev/zero"_s)).toByteArray().isEmpty());
-    QVERIFY(pane.loadResource(QTextDocument::ImageResource, QUrl(u"zero.gif"_s)).toByteArray().isEmpty());
-    QCOMPARE(pane.loadResource(QTextDocument::ImageResource, QUrl(u"dot.gif"_s)).toByteArray(), picture);
+    const auto sizeOf = [&pane](const QString& name) {
+        return qvariant_cast<QPixmap>(pane.document()->resource(QTextDocument::ImageResource, QUrl(name))).size();
+    };
+    const QSize broken =
+        qvariant_cast<QPixmap>(pane.loadResource(QTextDocument::ImageResource, QUrl(u"none.gif"_s))).size();
+    for (const QString& refused : {u"elsewhere.gif"_s, u"zero.gif"_s, u"file:///dev/zero"_s})
+        QCOMPARE(sizeOf(refused), broken);
+    QVERIFY(!broken.isEmpty());
+    QCOMPARE(sizeOf(u"dot.gif"_s), QSize(1, 1));
+    QCOMPARE(sizeOf(QString::fromLatin1(inPage)), QSize(2, 1));
 }
 
 void TestBrowserPane::linksGoWhereTheirKindBelongs() {

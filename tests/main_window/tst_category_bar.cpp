@@ -91,7 +91,7 @@ private slots:
     void registrationAndHelpPages();
     void registrationPanelOverShownCategory();
     void unreadableCategoryFile();
-    void failedWriteBackKeepsThePage();
+    void failedWriteBackAsksBeforeLeavingThePage();
     void largeListLeftAndShownAgain();
 };
 
@@ -367,7 +367,7 @@ void TestCategoryBar::unreadableCategoryFile() {
     QCOMPARE(b.read(u"CSV/internet.csv"_s), fileOf(sampleEntries(2)));
 }
 
-void TestCategoryBar::failedWriteBackKeepsThePage() {
+void TestCategoryBar::failedWriteBackAsksBeforeLeavingThePage() {
     Bar b;
     QVERIFY(b.show());
     frmMain& w = *b.w;
@@ -379,13 +379,23 @@ void TestCategoryBar::failedWriteBackKeepsThePage() {
     w.txtEdit->show();
     QVERIFY(b.replaceWithFolder(Document));
     const QString looks = b.looks();
+    // いいえ, the default: nothing of the window changes, so nothing the user changed is dropped.
     w.SelectCategory(2);
-    QVERIFY(b.reported(u"document.csv"_s));
+    QVERIFY(b.asked(u"document.csv"_s));
+    QVERIFY(b.messages.asked.constFirst().endsWith(u"この一覧への変更を保存せずに続けますか？"_s));
     QCOMPARE(w.msgList->listModel().entries(), b.changedEntries());
     QCOMPARE(b.state.CurrentCategory, 0);
     QCOMPARE(b.looks(), looks);
     QCOMPARE(w.imgButtonON[6]->SelectedMark(), 1);
     QVERIFY(w.fraRegister->isVisible() && w.Browser->isHidden() && w.Timer->isActive() && w.txtEdit->isVisible());
+
+    // はい: the switch goes on without the edits, and the file is left as it is.
+    b.messages.answer = true;
+    w.SelectCategory(2);
+    QCOMPARE(b.messages.asked.size(), 2);
+    QCOMPARE(b.state.CurrentCategory, 2);
+    QCOMPARE(w.msgList->listModel().entries(), sampleEntries(2));
+    QVERIFY(QFileInfo(b.dir.filePath(Document)).isDir());
 }
 
 QTEST_MAIN(TestCategoryBar)

@@ -152,6 +152,20 @@ void TestDrops::dropThatAddsRowsHidesTheEditors() {
     w.ShowCellEditor(w.cboEdit);
     QVERIFY(drop(w.msgList->viewport(), *data));
     QVERIFY(w.cboEdit->isHidden());
+
+    // Dropped from another window, which holds the input: the hidden editor hands the focus to the list, so
+    // that no key typed at the window afterwards rewrites a cell.
+    w.ShowCellEditor(w.cboEdit);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(drop(w.msgList->viewport(), *data));
+    QVERIFY(w.cboEdit->isHidden());
+    const QList<CatalogEntry> entries = w.msgList->listModel().entries();
+    QTest::keyClick(f.window(), 'Y');
+    QCOMPARE(w.msgList->listModel().entries(), entries);
+    QCOMPARE(w.focusWidget(), w.msgList);
 }
 
 void TestDrops::onlyTheListTakesDropsAsACopy() {

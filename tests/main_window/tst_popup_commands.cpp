@@ -10,8 +10,10 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -36,11 +38,11 @@ struct PopupWindow : MainWindowFixture {
     }
     ListGridModel& list() const { return w->msgList->listModel(); }
 
-    // Opens the popup with a right click on the list (by default below its rows) and clicks the command; true
-    // when the popup then closed and went, once.
-    bool run(Command command, QPoint at = QPoint(200, 150)) const {
-        QWidget* viewport = w->msgList->viewport();
-        QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+    // Opens the popup with a right click on the list (by default below its rows, or on its header) and clicks the
+    // command; true when the popup then closed and went, once.
+    bool run(Command command, QPoint at = QPoint(200, 150), bool onHeader = false) const {
+        QWidget* clicked = onHeader ? w->msgList->horizontalHeader()->viewport() : w->msgList->viewport();
+        QTest::mouseClick(clicked, Qt::RightButton, {}, at);
         QPointer<frmPopUp> popup = w->PopUp().Form();
         if (!popup)
             return false;
@@ -62,7 +64,7 @@ private slots:
     void openFolder();
     void editOpensTheTextEditorInAnyColumn();
     void registerWritesTheListBeforeThePanelShows();
-    void registerAfterAFailedWriteKeepsTheListShown();
+    void registerAfterAFailedWriteAsksBeforeLeavingTheList();
 };
 
 void TestPopupCommands::headerRowOnly() {
@@ -180,6 +182,16 @@ void TestPopupCommands::editOpensTheTextEditorInAnyColumn() {
     QTRY_VERIFY(w.txtEdit->hasFocus());
     QVERIFY(f.state.ListDirty);
     QCOMPARE(QPoint(f.list().Col(), f.list().Row()), QPoint(1, 1));
+
+    // A right click on the header keeps the cell a load made current, the last location, out of view on a long
+    // page: the list brings it into view before the editor opens over it.
+    f.write(u"CSV/game.csv"_s, fileOf(sampleEntries(60)));
+    w.SelectCategory(3);
+    w.msgList->verticalScrollBar()->setValue(0);
+    QVERIFY(f.run(Edit, QPoint(50, 5), true));
+    QCOMPARE(w.txtEdit->text(), sampleEntries(60).constLast().EntryLocation);
+    const QRect shown(w.msgList->viewport()->mapTo(&w, QPoint()), w.msgList->viewport()->size());
+    QVERIFY(shown.contains(w.txtEdit->geometry().topLeft()));
 }
 
 void TestPopupCommands::registerWritesTheListBeforeThePanelShows() {
@@ -199,18 +211,27 @@ void TestPopupCommands::registerWritesTheListBeforeThePanelShows() {
     QCOMPARE(f.read(u"CSV/game.csv"_s), QByteArray("changed elsewhere\r\n"));
 }
 
-void TestPopupCommands::registerAfterAFailedWriteKeepsTheListShown() {
+void TestPopupCommands::registerAfterAFailedWriteAsksBeforeLeavingTheList() {
     PopupWindow f;
     QVERIFY(f.showCategory(3, u"game.csv"_s, sampleEntries(2)));
     f.list().setTextMatrix(1, 1, u"パズル"_s);
     f.state.ListDirty = true;
     QVERIFY(f.replaceWithFolder(u"CSV/game.csv"_s));
     QVERIFY(f.run(Register));
-    QVERIFY(f.reported(u"game.csv"_s));
+    QVERIFY(f.asked(u"game.csv"_s));
     // Behind the panel, with the registration page current, no later save point would write the edit.
     QVERIFY(f.w->fraRegister->isHidden());
     QCOMPARE(f.state.CurrentCategory, 3);
     QCOMPARE(f.list().TextMatrix(1, 1), u"パズル"_s);
+
+    // はい shows the panel all the same, and the edit goes with the page.
+    f.messages.answer = true;
+    QVERIFY(f.run(Register));
+    QVERIFY(f.w->fraRegister->isVisible());
+    QCOMPARE(f.state.CurrentCategory, 6);
+    f.w->SelectCategory(0);
+    QVERIFY(QFileInfo(f.dir.filePath(u"CSV/game.csv"_s)).isDir());
+    QCOMPARE(f.messages.asked.size(), 2);
 }
 
 QTEST_MAIN(TestPopupCommands)

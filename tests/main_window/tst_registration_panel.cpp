@@ -175,7 +175,8 @@ void TestRegistrationPanel::unreadableTargetFileIsLeftUntouched() {
     const QString design = f.p().lblRegister->Caption();
     f.fill(u"ゲーム"_s, u"X"_s, u"パズル"_s, Location);
     f.clickOK();
-    QVERIFY(f.reported(u"game.csv"_s));
+    QCOMPARE(f.messages.shown,
+             QStringList{u"カテゴリファイル「game.csv」を読み込めなかったため、この項目は登録されませんでした。"_s});
     QVERIFY(QFileInfo(f.dir.filePath(Game)).isDir());
     QCOMPARE(QDir(f.dir.filePath(u"CSV"_s)).entryList(QDir::Files), QStringList());
     QCOMPARE(f.w->msgList->Rows(), 1);
