@@ -6,6 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+if [ "${1:-}" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Velmora needs a graphical session: run ./build.sh run from a terminal of the desktop (DISPLAY or" >&2
+    echo "WAYLAND_DISPLAY set). ./build.sh test needs none." >&2
+    exit 1
+fi
+
 packages=(cmake make g++ qt6-base-dev qt6-translations-l10n xdg-utils fonts-ipafont-gothic)
 missing=()
 for package in "${packages[@]}"; do
