@@ -67,7 +67,7 @@ struct Utf8Bytes {
             break;
         }
         return QByteArrayView(start.data(), static_cast<qsizetype>(whole)).isValidUtf8() ? whole
-                                                                                         : std::string_view::npos;
+                                                                                          : std::string_view::npos;
     }
 
     // Refuses what QByteArrayView::isValidUtf8 refuses: overlong forms, surrogates, code points past U+10FFFF
@@ -216,8 +216,8 @@ private:
             const char16_t* end = readField(line, pos, more);
             if (!end)
                 return false;
-            entry[field] =
-                shared ? m_shared[field - 1].keep(line.substr(start, pos - start), fieldStart(), end) : takeField(end);
+            entry[field] = shared ? m_shared[field - 1].keep(line.substr(start, pos - start), fieldStart(), end)
+                                  : takeField(end);
         }
         // Fields past the fourth belong to the location, which may itself hold commas.
         if (!more)

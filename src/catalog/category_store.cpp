@@ -79,8 +79,10 @@ FileCheck checkUnchanged(const CategoryFileStamp& loaded, const QString& path, Q
 // The new file is the writer's own; it takes the old file's group where the writer may give it that one.
 void keepGroupOf(const QString& path, const QFileDevice& file) {
     struct stat old;
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0) [[maybe_unused]]
-        const int kept = ::fchown(file.handle(), static_cast<uid_t>(-1), old.st_gid);
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return;
+    // Refused where the writer is no member of that group: the new file then keeps the writer's.
+    [[maybe_unused]] const int refused = ::fchown(file.handle(), static_cast<uid_t>(-1), old.st_gid);
 }
 
 enum class LoadFailure { CannotRead, Damaged };
