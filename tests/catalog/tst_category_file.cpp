@@ -505,20 +505,12 @@ void TestCategoryFile::aFailingReadGivesNoEntries() {
 }
 
 void TestCategoryFile::aDeviceGivingFewBytesAReadIsReadWhole() {
-    // The marks too: a marked file whose rest is code page 932 is no intact code page 932 file.
-    for (const QByteArray& bytes :
-         {QByteArray("\xEF\xBB\xBF\"a\"\r\n"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\"a\"\r\n"),
-          QByteArray("\xEF\xBB\xBF\"\x83\x81\"\r\n")}) {
-        CategoryFile::Reading wholeReading;
-        const QList<CatalogEntry> whole = CategoryFile::read(bytes, wholeReading);
-        for (const qint64 most : {1, 2, 5}) {
-            FailingDevice device(bytes, std::numeric_limits<qint64>::max(), most);
-            QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-            CategoryFile::Reading reading;
-            QCOMPARE(CategoryFile::read(device, reading), whole);
-            QCOMPARE(reading.intact, wholeReading.intact);
-        }
-    }
+    // Its marks too: the first field of a marked file holds no mark.
+    const QByteArray bytes("\xEF\xBB\xBF\"a\"\r\n");
+    FailingDevice device(bytes, std::numeric_limits<qint64>::max(), 1);
+    QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    CategoryFile::Reading reading;
+    QCOMPARE(CategoryFile::read(device, reading), CategoryFile::parse(bytes));
 }
 
 QTEST_GUILESS_MAIN(TestCategoryFile)

@@ -6,7 +6,6 @@
 #include "category_table.h"
 #include "url_recorder.h"
 
-#include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
 #include <QPixmap>
@@ -32,14 +31,6 @@ bool clickLink(BrowserPane& pane, const QString& text) {
         return false;
     QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, at);
     return true;
-}
-
-QByteArray pngOf(QSize size) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(size, QImage::Format_RGB32).save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -79,21 +70,20 @@ void TestBrowserPane::pagesThatCannotBeShownLeaveThePaneBlank() {
 
 void TestBrowserPane::picturesComeOnlyFromRegularFiles() {
     MainWindowFixture f;
-    f.write(u"dot.gif"_s, pngOf(QSize(1, 1)));
+    QVERIFY(QImage(1, 1, QImage::Format_RGB32).save(f.dir.filePath(u"dot.gif"_s), "PNG"));
     QVERIFY(QFile::link(u"/dev/zero"_s, f.dir.filePath(u"zero.gif"_s)));
     // Beside the program, not beside the page: no picture comes from the folder the program was started in.
     QTemporaryDir started;
     const QString home = QDir::currentPath();
     const auto goHome = qScopeGuard([&] { QDir::setCurrent(home); });
     QVERIFY(QDir::setCurrent(started.path()));
-    QFile elsewhere(u"elsewhere.gif"_s);
-    QVERIFY(elsewhere.open(QIODevice::WriteOnly) && elsewhere.write(pngOf(QSize(3, 2))) > 0);
-    elsewhere.close();
+    QVERIFY(QImage(3, 2, QImage::Format_RGB32).save(u"elsewhere.gif"_s, "PNG"));
     QVERIFY(QFile::link(u"/dev/zero"_s, u"zero.gif"_s));
-    const QByteArray inPage = "data:image/png;base64," + pngOf(QSize(2, 1)).toBase64();
+    const QString inPage =
+        u"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="_s;
     f.write(u"welcome.html"_s, "<p>welcome</p><img src=\"file:///dev/zero\"><img src=\"zero.gif\"><img src=\"dot.gif\">"
                                "<img src=\"elsewhere.gif\"><img src=\"" +
-                                   inPage + "\">");
+                                   inPage.toLatin1() + "\">");
     QVERIFY(f.show());
     BrowserPane& pane = *f.w->Browser;
     pane.grab(); // lays the page out, pictures included
@@ -107,7 +97,7 @@ void TestBrowserPane::picturesComeOnlyFromRegularFiles() {
         QCOMPARE(sizeOf(refused), broken);
     QVERIFY(!broken.isEmpty());
     QCOMPARE(sizeOf(u"dot.gif"_s), QSize(1, 1));
-    QCOMPARE(sizeOf(QString::fromLatin1(inPage)), QSize(2, 1));
+    QCOMPARE(sizeOf(inPage), QSize(1, 1));
 }
 
 void TestBrowserPane::linksGoWhereTheirKindBelongs() {

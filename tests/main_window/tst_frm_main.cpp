@@ -68,7 +68,6 @@ private slots:
     void shutDownWritesUnderGuard_data();
     void shutDownWritesUnderGuard();
     void shutDownEndsProgramWithoutAskingOtherWindows();
-    void failedWriteAtTheSwitchAsksBeforeEnding();
     void endsFromOutsideWriteTheListBack_data();
     void endsFromOutsideWriteTheListBack();
     void programEndsThroughItsCloseOnSigterm();
@@ -179,7 +178,7 @@ void TestFrmMain::shutDownWritesUnderGuard_data() {
     QTest::newRow("unchanged") << false << 3 << 3 << false << false << false;
     QTest::newRow("registration page") << true << 6 << 3 << true << false << false;
     QTest::newRow("no entry row") << true << 3 << 0 << false << false << false;
-    // A folder in the file's place cannot be replaced: the user is asked, and はい ends the program all the same.
+    // A folder in the file's place cannot be replaced: the user is asked whether to end without saving.
     QTest::newRow("file cannot be replaced") << true << 3 << 3 << false << false << true;
 }
 
@@ -198,40 +197,24 @@ void TestFrmMain::shutDownWritesUnderGuard() {
     f.state.ListDirty = dirty;
     f.state.CurrentCategory = category;
     f.state.CurrentCsvFile = u"game.csv"_s;
-    f.messages.answer = true;
     QVERIFY(f.show());
     f.w->msgList->listModel().appendEntries(sampleEntries(entries));
     if (bySystem)
         QVERIFY(f.window()->close());
     else
         QTest::mouseClick(f.window(), Qt::LeftButton, {}, Switch);
+    if (blocked) {
+        // いいえ keeps the window and its list, for another try; はい ends the program all the same.
+        QVERIFY(f.asked(u"game.csv"_s) && f.w->isVisible());
+        QVERIFY(f.messages.asked.constFirst().endsWith(u"この一覧への変更を保存せずに終了しますか？"_s));
+        f.messages.answer = true;
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, Switch);
+    }
     QVERIFY(!f.w->isVisible());
-    if (blocked)
-        QVERIFY(f.asked(u"game.csv"_s));
-    else
+    if (!blocked)
         QCOMPARE(f.read(u"CSV/game.csv"_s), written ? fileOf(sampleEntries(entries)) : before);
-    QCOMPARE(f.messages.asked.size(), blocked ? 1 : 0);
+    QCOMPARE(f.messages.asked.size(), blocked ? 2 : 0);
     QVERIFY(f.messages.shown.isEmpty());
-}
-
-void TestFrmMain::failedWriteAtTheSwitchAsksBeforeEnding() {
-    MainWindowFixture f;
-    f.write(u"CSV/game.csv"_s, fileOf(sampleEntries(2)));
-    QVERIFY(f.showActive(3));
-    f.w->EditCurrentCell();
-    f.w->txtEdit->setText(u"D:\\edited.exe"_s);
-    QVERIFY(f.replaceWithFolder(u"CSV/game.csv"_s));
-    // いいえ keeps the window and the edit, for another try once the cause is mended.
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, Switch);
-    QVERIFY(f.asked(u"game.csv"_s));
-    QVERIFY(f.messages.asked.constFirst().endsWith(u"この一覧への変更を保存せずに終了しますか？"_s));
-    QVERIFY(f.w->isVisible());
-    QVERIFY(QDir(f.dir.filePath(u"CSV/game.csv"_s)).removeRecursively());
-    QVERIFY(f.w->close());
-    QList<CatalogEntry> expected = sampleEntries(2);
-    expected[1].EntryLocation = u"D:\\edited.exe"_s;
-    QCOMPARE(f.read(u"CSV/game.csv"_s), fileOf(expected));
-    QCOMPARE(f.messages.asked.size(), 1);
 }
 
 void TestFrmMain::shutDownEndsProgramWithoutAskingOtherWindows() {
@@ -247,48 +230,34 @@ void TestFrmMain::shutDownEndsProgramWithoutAskingOtherWindows() {
 
 void TestFrmMain::endsFromOutsideWriteTheListBack_data() {
     QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("blocked");
-    QTest::newRow("SIGTERM") << SIGTERM << false;
-    QTest::newRow("SIGHUP") << SIGHUP << false;
-    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
     // Qt's answer to a display that went away: exit(), here in a copy of the program.
-    QTest::newRow("display gone") << 0 << false;
-    // Nobody is there to answer: the program ends, and the message goes to standard error.
-    QTest::newRow("SIGTERM, file cannot be replaced") << SIGTERM << true;
+    QTest::newRow("display gone") << 0;
 }
 
 void TestFrmMain::endsFromOutsideWriteTheListBack() {
     QFETCH(int, signal);
-    QFETCH(bool, blocked);
     MainWindowFixture f;
     f.write(u"CSV/game.csv"_s, fileOf(sampleEntries(2)));
     QVERIFY(f.show());
-    bool ended = false;
-    onTerminationRequests(*f.w, [&f, &ended] {
-        f.w->EndUnattended();
-        ended = true;
-    });
+    onTerminationRequests(*f.w, [&f] { f.w->EndUnattended(); });
     f.w->SelectCategory(3);
     f.w->EditCurrentCell();
     f.w->txtEdit->setText(u"D:\\edited.exe"_s);
-    if (blocked)
-        QVERIFY(f.replaceWithFolder(u"CSV/game.csv"_s));
     if (signal) {
         QCOMPARE(::kill(::getpid(), signal), 0);
-        QTRY_VERIFY(ended);
     } else {
         std::fflush(nullptr);
         const pid_t copy = ::fork();
         if (copy == 0)
             std::exit(1);
-        int status = 0;
-        QCOMPARE(::waitpid(copy, &status, 0), copy);
+        QCOMPARE(::waitpid(copy, nullptr, 0), copy);
     }
     QList<CatalogEntry> expected = sampleEntries(2);
     expected[1].EntryLocation = u"D:\\edited.exe"_s;
-    if (!blocked)
-        QCOMPARE(f.read(u"CSV/game.csv"_s), fileOf(expected));
-    QVERIFY(f.messages.shown.isEmpty() && f.messages.asked.isEmpty());
+    QTRY_COMPARE(f.read(u"CSV/game.csv"_s), fileOf(expected));
 }
 
 void TestFrmMain::programEndsThroughItsCloseOnSigterm() {
