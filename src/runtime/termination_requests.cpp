@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -50,8 +51,7 @@ void onTerminationRequests(QObject& owner, std::function<void()> end) {
     endRequested = std::move(end);
     endOwner = &owner;
     // Qt's answer to a display that went away is exit(), with the owner and everything it holds still there.
-    static const bool atExit = std::atexit(endOnce) == 0;
-    Q_UNUSED(atExit);
+    [[maybe_unused]] static const bool atExit = std::atexit(endOnce) == 0;
     if (requestPipe[0] >= 0 || ::pipe2(requestPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
         auto* notifier = new QSocketNotifier(requestPipe[0], QSocketNotifier::Read, &owner);
         QObject::connect(notifier, &QSocketNotifier::activated, &owner, [] {
